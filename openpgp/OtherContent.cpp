@@ -1,6 +1,7 @@
 // Naming what a text holds of OpenPGP's where it holds no message to decrypt: by the begin line
 // of its armour, or by the first packet of a file in binary form.
 #include "openpgp/OtherContent.h"
+#include "openpgp/Words.h"
 
 #include "openpgp/ArmourWords.h"
 #include "openpgp/MessageFinding.h"
@@ -11,9 +12,10 @@ namespace openpgp {
 
 namespace {
 
-constexpr std::string_view cutShort =
+constexpr std::string_view cutShort = TRANSLATABLE(
+    "Words",
     "The OpenPGP message is cut short: its end line \"-----END PGP MESSAGE-----\" is missing.  "
-    "Unable to decrypt this text.";
+    "Unable to decrypt this text.");
 
 struct ArmourKind {
     std::string_view beginLine;
@@ -25,15 +27,18 @@ constexpr std::array<ArmourKind, 5> armourKinds{{
     {messageBeginLine, cipher::Reason::Damaged, cutShort},
     // A whole clear-signed text is checked; only one that lost its signature's end comes here.
     {"-----BEGIN PGP SIGNED MESSAGE-----", cipher::Reason::Damaged,
-     "The OpenPGP signed text is cut short: its signature's end line \"-----END PGP "
-     "SIGNATURE-----\" is missing.  Unable to check this text."},
+     TRANSLATABLE("Words",
+                  "The OpenPGP signed text is cut short: its signature's end line \"-----END PGP "
+                  "SIGNATURE-----\" is missing.  Unable to check this text.")},
     {"-----BEGIN PGP SIGNATURE-----", cipher::Reason::NoBlock,
-     "This text is an OpenPGP signature of another file (a detached signature), not an "
-     "encrypted message."},
+     TRANSLATABLE(
+         "Words",
+         "This text is an OpenPGP signature of another file (a detached signature), not an "
+         "encrypted message.")},
     {"-----BEGIN PGP PUBLIC KEY BLOCK-----", cipher::Reason::NoBlock,
-     "This text is an OpenPGP public key, not an encrypted message."},
+     TRANSLATABLE("Words", "This text is an OpenPGP public key, not an encrypted message.")},
     {"-----BEGIN PGP PRIVATE KEY BLOCK-----", cipher::Reason::NoBlock,
-     "This text is an OpenPGP secret key, not an encrypted message."},
+     TRANSLATABLE("Words", "This text is an OpenPGP secret key, not an encrypted message.")},
 }};
 
 std::optional<OtherContent> armourOfOtherKind(std::string_view text) {
@@ -54,12 +59,14 @@ struct PacketKind {
     std::string_view words;
 };
 
-constexpr std::string_view binaryMessage =
+constexpr std::string_view binaryMessage = TRANSLATABLE(
+    "Words",
     "This is an encrypted OpenPGP message in binary form (a .gpg file), not text.  Ask for it as "
-    "armoured text (as \"gpg --armor\" writes it) to decrypt it.";
-constexpr std::string_view binarySigned =
+    "armoured text (as \"gpg --armor\" writes it) to decrypt it.");
+constexpr std::string_view binarySigned = TRANSLATABLE(
+    "Words",
     "This is an OpenPGP message in binary form (a .gpg file), signed or compressed but not "
-    "encrypted.";
+    "encrypted.");
 
 constexpr std::array<PacketKind, 8> packetKinds{{
     {1, 3, 3, binaryMessage},  // a session key encrypted to a public key
@@ -68,12 +75,18 @@ constexpr std::array<PacketKind, 8> packetKinds{{
     {4, 3, 3, binarySigned},   // a one-pass signature before the signed data
     {8, 0, 3, binarySigned},   // compressed data
     {2, 3, 5,
-     "This is an OpenPGP signature in binary form (a .sig or .gpg file), not an encrypted "
-     "message."},
+     TRANSLATABLE(
+         "Words",
+         "This is an OpenPGP signature in binary form (a .sig or .gpg file), not an encrypted "
+         "message.")},
     {6, 3, 5,
-     "This is an OpenPGP public key in binary form (a .gpg file), not an encrypted message."},
+     TRANSLATABLE(
+         "Words",
+         "This is an OpenPGP public key in binary form (a .gpg file), not an encrypted message.")},
     {5, 3, 5,
-     "This is an OpenPGP secret key in binary form (a .gpg file), not an encrypted message."},
+     TRANSLATABLE(
+         "Words",
+         "This is an OpenPGP secret key in binary form (a .gpg file), not an encrypted message.")},
 }};
 
 // The number of bytes of a packet's length after its tag byte, or 0 when it has none.
